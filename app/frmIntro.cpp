@@ -25,6 +25,10 @@ QLabel* Tekst(QWidget* ouder, const QString& tekst, QRect vak, qreal punten, con
     pal.setColor(QPalette::WindowText, kleur);
     l->setPalette(pal);
     l->setAlignment(uitlijning);
+    // A centred text wider than its box grows evenly to both sides instead of losing its ends.
+    const int breed = l->sizeHint().width();
+    if ((uitlijning & Qt::AlignHCenter) && breed > vak.width())
+        vak.adjust(-(breed - vak.width() + 1) / 2, 0, (breed - vak.width() + 1) / 2, 0);
     l->setGeometry(vak);
     return l;
 }
@@ -60,6 +64,7 @@ frmIntro::frmIntro(Omgeving omgeving, QWidget* parent)
                            QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO VELDAX\" VOOR MEER UITLEG."),
                            {64, 232, 337, 41}, 9.75, blauw, Qt::AlignHCenter | Qt::AlignTop);
     uitleg->setWordWrap(true);
+    uitleg->setGeometry(64, 232, 337, 41); // wraps onto two lines within its box
     Tekst(FrameIntro, QStringLiteral("Met dank aan : juf Els, meester Bram en groep 3"), {48, 280, 393, 25}, 9.75, rood,
           Qt::AlignLeft | Qt::AlignTop);
 
@@ -109,6 +114,8 @@ void frmIntro::Timer1_Timer()
     prompt.setLabelText(PromptTekst());
     prompt.setInputMode(QInputDialog::TextInput);
     prompt.setTextValue(QString());
+    prompt.setOkButtonText(QStringLiteral("OK"));
+    prompt.setCancelButtonText(QStringLiteral("Annuleren"));
     const bool ok = prompt.exec() == QDialog::Accepted;
     omg.staat.SpelerNaam = NaamUitAntwoord(ok ? prompt.textValue() : QString());
 

@@ -108,6 +108,7 @@ private slots:
             titel = vraag->windowTitle();
             tekst = vraag->labelText();
             QVERIFY(vraag->textValue().isEmpty());
+            QCOMPARE(vraag->cancelButtonText(), QStringLiteral("Annuleren"));
             hoofdZichtbaar = intro.hoofdvenster && intro.hoofdvenster->isVisible();
             spelStil = intro.hoofdvenster && !intro.hoofdvenster->tmrBeeld.isActive()
                        && !intro.hoofdvenster->tmrTijd.isActive() && intro.hoofdvenster->tmrTitel.isActive();
