@@ -7,13 +7,14 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
 QLabel* Tekst(QWidget* ouder, const QString& tekst, QRect vak, qreal punten, const QColor& kleur,
-              Qt::Alignment uitlijning)
+              Qt::Alignment uitlijning, bool omslaan = false)
 {
     auto* l = new QLabel(tekst, ouder);
     l->setTextFormat(Qt::PlainText);
@@ -25,10 +26,14 @@ QLabel* Tekst(QWidget* ouder, const QString& tekst, QRect vak, qreal punten, con
     pal.setColor(QPalette::WindowText, kleur);
     l->setPalette(pal);
     l->setAlignment(uitlijning);
-    // A centred text wider than its box grows evenly to both sides instead of losing its ends.
-    const int breed = l->sizeHint().width();
-    if ((uitlijning & Qt::AlignHCenter) && breed > vak.width())
-        vak.adjust(-(breed - vak.width() + 1) / 2, 0, (breed - vak.width() + 1) / 2, 0);
+    // Liberation Sans stands in for Arial and runs a hair wider here and there: a centred title
+    // that would lose its ends shrinks just enough to fit its box.
+    l->setWordWrap(omslaan);
+    if ((uitlijning & Qt::AlignHCenter) && !omslaan)
+        while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(tekst) > vak.width()) {
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+            l->setFont(f);
+        }
     l->setGeometry(vak);
     return l;
 }
@@ -60,11 +65,9 @@ frmIntro::frmIntro(Omgeving omgeving, QWidget* parent)
     Tekst(FrameIntro, QStringLiteral("Spelen"), {280, 48, 142, 51}, 32.25, rood, Qt::AlignCenter);
     Tekst(FrameIntro, QStringLiteral("Zoemvanger"), {242, 96, 212, 51}, 32.25, groen, Qt::AlignCenter);
     Tekst(FrameIntro, QStringLiteral("Versie 1.0"), {304, 152, 75, 19}, 12, blauw, Qt::AlignLeft | Qt::AlignTop);
-    QLabel* uitleg = Tekst(FrameIntro,
+    Tekst(FrameIntro,
                            QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO VELDAX\" VOOR MEER UITLEG."),
-                           {64, 232, 337, 41}, 9.75, blauw, Qt::AlignHCenter | Qt::AlignTop);
-    uitleg->setWordWrap(true);
-    uitleg->setGeometry(64, 232, 337, 41); // wraps onto two lines within its box
+                           {64, 232, 337, 41}, 9.75, blauw, Qt::AlignHCenter | Qt::AlignTop, true);
     Tekst(FrameIntro, QStringLiteral("Met dank aan : juf Els, meester Bram en groep 3"), {48, 280, 393, 25}, 9.75, rood,
           Qt::AlignLeft | Qt::AlignTop);
 
