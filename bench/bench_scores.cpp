@@ -17,7 +17,8 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     QTemporaryDir map(args.size() > 1 ? args[1] + "/bench_scores-XXXXXX" : QDir::tempPath() + "/bench_scores-XXXXXX");
@@ -39,27 +40,41 @@ int main(int argc, char** argv)
     QListWidget lijst;
     TopTien tabel;
     constexpr int Rondes = 2000;
-    std::vector<double> ms;
-    ms.reserve(Rondes);
+    // Per round: the whole update, then its steps, to show where the time goes.
+    const char* namen[] = {"hele update", "lezen", "invoegen", "veilig schrijven", "opnieuw lezen", "lijst vullen"};
+    std::vector<double> ms[6];
     int ingevoegd = 0;
     for (int i = 0; i < Rondes; ++i) {
-        // Running scores that climb by one: about every other hit enters the table.
+        // A running score that climbs: nearly every hit enters the table, the most work per hit.
         const double score = 90 + i / 2;
         QElapsedTimer klok;
         klok.start();
+        qint64 vorige = 0;
+        auto stap = [&](int n) {
+            const qint64 nu = klok.nsecsElapsed();
+            ms[n].push_back((nu - vorige) / 1e6);
+            vorige = nu;
+        };
         LeesScoreBestand(pad, tabel);
+        stap(1);
         ingevoegd += VoegToe(tabel, QStringLiteral("vriendje"), score);
+        stap(2);
         BewaarScoreBestand(pad, tabel);
+        stap(3);
         LeesScoreBestand(pad, tabel);
+        stap(4);
         VulScoreLijst(&lijst, tabel);
-        ms.push_back(klok.nsecsElapsed() / 1e6);
+        stap(5);
+        ms[0].push_back(klok.nsecsElapsed() / 1e6);
     }
 
-    std::vector<double> gesorteerd = ms;
-    std::sort(gesorteerd.begin(), gesorteerd.end());
-    std::printf("update na een treffer, %d keer, in %s\n", Rondes, qPrintable(QFileInfo(pad).absolutePath()));
-    std::printf("  mediaan %.3f ms, 99e percentiel %.3f ms, slechtste %.3f ms (doel: onder 5 ms)\n",
-                gesorteerd[Rondes / 2], gesorteerd[Rondes * 99 / 100], gesorteerd.back());
+    std::printf("update na een treffer, %d keer, in %s (doel: onder 5 ms)\n", Rondes,
+                qPrintable(QFileInfo(pad).absolutePath()));
+    for (int n = 0; n < 6; ++n) {
+        std::sort(ms[n].begin(), ms[n].end());
+        std::printf("  %-17s mediaan %7.3f ms   99e percentiel %7.3f ms   slechtste %7.3f ms\n", namen[n],
+                    ms[n][Rondes / 2], ms[n][Rondes * 99 / 100], ms[n].back());
+    }
     std::printf("  %d keer ingevoegd; rang 1 nu %s met %s\n", ingevoegd, qPrintable(tabel.Namen[0]),
                 qPrintable(ScoreTekst(tabel.Scores[0])));
     return 0;

@@ -442,10 +442,8 @@ void frmZoemvanger::LeesScores()
         // Made and loaded, not shown: from now on every hit keeps its list in step with the file.
         scoresVenster = new frmScores(omg.programmaMap, this);
     }
-    scoresVenster->lstScores->clear();
     LeesScoreBestand(scorePad, tabel);
-    for (int r = 1; r <= 10; ++r)
-        scoresVenster->lstScores->addItem(LijstRegel(r, tabel.Namen[r - 1], tabel.Scores[r - 1]));
+    VulScoreLijst(scoresVenster->lstScores, tabel);
 }
 
 void frmZoemvanger::VoegScoreToe()

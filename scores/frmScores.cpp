@@ -29,8 +29,8 @@ const QColor Marine(0x00, 0x00, 0x80);
 const QColor LijstAchtergrond(0xFF, 0xFF, 0xC0);
 const QColor LijstTekst(0x00, 0x00, 0xC0);
 
-// Ten rows of 18 fit inside the list's 184 pixels less its frame, as the designed list shows all
-// ten ranks; left to the font, Liberation Mono would take 19 a row and cut off rank 10.
+// Ten rows of 18 fit inside the list's 184 pixels less its frame, so all ten ranks show at once;
+// left to the font, Liberation Mono would take 19 a row and cut off rank 10.
 constexpr int RegelHoogte = 18;
 
 class VasteRegelHoogte : public QStyledItemDelegate {
