@@ -6,6 +6,9 @@
 
 AudioApparaat::AudioApparaat()
 {
+    // SDL would otherwise turn SIGINT and SIGTERM into quit events that a Qt program never reads,
+    // and the game could no longer be ended by the system.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "zoemvanger: geen geluidsapparaat (%s); het spel speelt zonder geluid\n",
                      SDL_GetError());

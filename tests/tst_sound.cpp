@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QtTest>
+#include <csignal>
 
 namespace {
 
@@ -119,6 +120,18 @@ private slots:
         apparaat.Speel(clip);
         // A damaged header may still yield a few ms of sound; it must not hold the game.
         QVERIFY2(t.elapsed() < 150, qPrintable(QString("took %1 ms").arg(t.elapsed())));
+    }
+
+    // The audio library must not take over SIGTERM and SIGINT: the game has to end when the
+    // system tells it to.
+    void laatStopsignalenMetRust()
+    {
+        AudioApparaat apparaat;
+        for (int sig : {SIGTERM, SIGINT}) {
+            struct sigaction sa {};
+            QCOMPARE(sigaction(sig, nullptr, &sa), 0);
+            QVERIFY2(sa.sa_handler == SIG_DFL, qPrintable(QString("signal %1 taken over").arg(sig)));
+        }
     }
 
     void zonderApparaatStilEnZonderCrash()
