@@ -126,11 +126,15 @@ private slots:
     // system tells it to.
     void laatStopsignalenMetRust()
     {
+        const int signalen[2] = {SIGTERM, SIGINT};
+        struct sigaction voor[2] {};
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(sigaction(signalen[i], nullptr, &voor[i]), 0);
         AudioApparaat apparaat;
-        for (int sig : {SIGTERM, SIGINT}) {
-            struct sigaction sa {};
-            QCOMPARE(sigaction(sig, nullptr, &sa), 0);
-            QVERIFY2(sa.sa_handler == SIG_DFL, qPrintable(QString("signal %1 taken over").arg(sig)));
+        for (int i = 0; i < 2; ++i) {
+            struct sigaction na {};
+            QCOMPARE(sigaction(signalen[i], nullptr, &na), 0);
+            QVERIFY2(na.sa_handler == voor[i].sa_handler, qPrintable(QString("signal %1 taken over").arg(signalen[i])));
         }
     }
 
