@@ -126,16 +126,27 @@ private slots:
     // system tells it to.
     void laatStopsignalenMetRust()
     {
+        // SDL only takes a signal whose handler is still the default, as in the real program;
+        // the test framework has its own, so put the default back for the check.
         const int signalen[2] = {SIGTERM, SIGINT};
-        struct sigaction voor[2] {};
+        struct sigaction eigen[2] {};
+        struct sigaction standaard {};
+        standaard.sa_handler = SIG_DFL;
         for (int i = 0; i < 2; ++i)
-            QCOMPARE(sigaction(signalen[i], nullptr, &voor[i]), 0);
-        AudioApparaat apparaat;
-        for (int i = 0; i < 2; ++i) {
-            struct sigaction na {};
-            QCOMPARE(sigaction(signalen[i], nullptr, &na), 0);
-            QVERIFY2(na.sa_handler == voor[i].sa_handler, qPrintable(QString("signal %1 taken over").arg(signalen[i])));
+            QCOMPARE(sigaction(signalen[i], &standaard, &eigen[i]), 0);
+        bool overgenomen[2] = {};
+        {
+            AudioApparaat apparaat;
+            for (int i = 0; i < 2; ++i) {
+                struct sigaction na {};
+                sigaction(signalen[i], nullptr, &na);
+                overgenomen[i] = na.sa_handler != SIG_DFL;
+            }
         }
+        for (int i = 0; i < 2; ++i)
+            sigaction(signalen[i], &eigen[i], nullptr);
+        QVERIFY2(!overgenomen[0], "SIGTERM taken over");
+        QVERIFY2(!overgenomen[1], "SIGINT taken over");
     }
 
     void zonderApparaatStilEnZonderCrash()
