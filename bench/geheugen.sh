@@ -40,7 +40,7 @@ wacht() { # wacht <seconden> <voorwaarde...>
   for _ in $(seq $((t * 10))); do "$@" && return 0; sleep 0.1; done
   return 1
 }
-zichtbaar() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -1; }
+zichtbaar() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -1 || true; }
 
 wacht 15 sh -c "xdotool search --onlyvisible --pid $pid >/dev/null 2>&1" || fout "geen openingsscherm"
 toon "openingsscherm op het scherm"
@@ -86,4 +86,6 @@ done
 duur=$(( ($(date +%s%N) - start) / 1000000 ))
 toon "eindboodschap op het scherm"
 echo "kliks in het spel: $kliks; eindboodschap $duur ms na de klik op Starten"
-echo "piek (VmHWM): $(( $(kb VmHWM) / 1024 )) MB"
+# A hit writes the top ten at once, so the copied file shows whether any click landed.
+echo "in de top tien van deze run: $(grep -a '"Anna"' "$werk/map/Data/scores.dat" | head -1 || echo 'geen treffer')"
+echo "piek (VmHWM): $(awk -v k="$(kb VmHWM)" 'BEGIN {printf "%.1f", k / 1024}') MiB"

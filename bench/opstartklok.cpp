@@ -99,7 +99,9 @@ double EenStart(Display* d, const char* programma)
         poll(&pfd, 1, 50);
     }
 
-    kill(pid, SIGTERM);
+    // SIGKILL: the measurement is over, and a program with SDL audio open takes SIGTERM only as a
+    // request that nobody reads.
+    kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     if (gevonden < 0)
         std::fprintf(stderr, "opstartklok: %s toonde binnen 20 s geen venster\n", programma);
