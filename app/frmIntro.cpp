@@ -4,6 +4,7 @@
 #include "game/Beelden.h"
 #include "game/Scherm.h"
 #include "game/frmZoemvanger.h"
+#include "sound/ClipSpeler.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -106,7 +107,9 @@ void frmIntro::Timer1_Timer()
     opgestart = true;
     Timer1.stop();
 
-    // The music host and the opening tune start here, before the main window opens.
+    // The sound device opens now rather than before the splash, so the splash comes up without
+    // waiting for it. The music host and the opening tune start here too, before the main window.
+    omg.speler.Voorbereiden();
 
     hoofdvenster = new frmZoemvanger(omg);
     hoofdvenster->setAttribute(Qt::WA_DeleteOnClose);

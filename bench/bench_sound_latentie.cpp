@@ -114,6 +114,7 @@ int main(int argc, char** argv)
     qputenv("SDL_DISKAUDIOFILE", (tmp.path() + QStringLiteral("/uit.raw")).toLocal8Bit());
 
     AudioApparaat apparaat;
+    apparaat.Voorbereiden();
     if (!apparaat.Open()) {
         std::fprintf(stderr, "geen geluidsapparaat: niets te meten\n");
         return 1;

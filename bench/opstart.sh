@@ -15,13 +15,8 @@ for p in "$bouw/bench/opstartklok" "$bouw/bench/bench_app_kaal" "$bouw/zoemvange
 done
 command -v Xvfb >/dev/null || { echo "opstart: Xvfb ontbreekt" >&2; exit 1; }
 
-for n in $(seq 90 140); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { scherm=$n; break; }
-done
-Xvfb ":$scherm" -screen 0 1280x1024x24 -nolisten tcp >"$werk/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=":$scherm"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/eigen-scherm.sh"
+eigen_scherm "$werk/xvfb.log" || exit 1
 
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy

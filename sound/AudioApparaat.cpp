@@ -4,8 +4,13 @@
 #include <SDL_mixer.h>
 #include <cstdio>
 
-AudioApparaat::AudioApparaat()
+AudioApparaat::AudioApparaat() = default;
+
+void AudioApparaat::Voorbereiden()
 {
+    if (geprobeerd)
+        return;
+    geprobeerd = true;
     // SDL would otherwise turn SIGINT and SIGTERM into quit events that a Qt program never reads,
     // and the game could no longer be ended by the system.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -35,6 +40,7 @@ AudioApparaat::~AudioApparaat()
 
 void AudioApparaat::Speel(const Clip& clip)
 {
+    Voorbereiden();
     // Only WAV images: SDL_mixer would happily decode other formats too, which a clip is not.
     if (!open || !IsWav(clip))
         return;

@@ -9,4 +9,7 @@ class ClipSpeler {
 public:
     virtual ~ClipSpeler() = default;
     virtual void Speel(const Clip& clip) = 0;
+    // Gets the output ready ahead of the first clip, so that the first hit sounds as quickly as
+    // every later one. Playing works without it.
+    virtual void Voorbereiden() {}
 };

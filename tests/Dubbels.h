@@ -22,8 +22,10 @@ public:
         if (bijSpelen)
             bijSpelen(clip);
     }
+    void Voorbereiden() override { ++voorbereid; }
     std::vector<Clip> gespeeld;
     std::function<void(const Clip&)> bijSpelen;
+    int voorbereid = 0;
 };
 
 // A canonical 16-bit mono PCM WAV image of the given length, silent.

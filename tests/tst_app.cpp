@@ -98,8 +98,10 @@ private slots:
         QFETCH(QString, typen);
         QFETCH(bool, ok);
         QFETCH(QString, naam);
+        speler.voorbereid = 0;
         frmIntro intro(Omg());
         intro.show();
+        QCOMPARE(speler.voorbereid, 0); // the sound device waits until the splash is up
         QString titel, tekst;
         bool hoofdZichtbaar = false, spelStil = false;
         BeantwoordModaal([&](QDialog* d) {
@@ -122,6 +124,7 @@ private slots:
         QVERIFY(hoofdZichtbaar);
         QVERIFY(spelStil);
         QCOMPARE(staat.SpelerNaam, naam);
+        QCOMPARE(speler.voorbereid, 1);
         QVERIFY(!intro.isVisible());
         QCOMPARE(Hoofdvensters().size(), 1);
     }

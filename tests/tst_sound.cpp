@@ -92,6 +92,7 @@ private slots:
     void spelenHoudtDeAanroepVastVoorDeLengteVanDeClip()
     {
         AudioApparaat apparaat;
+        apparaat.Voorbereiden();
         if (!apparaat.Open())
             QSKIP("no audio device, not even SDL's dummy driver");
         QElapsedTimer t;
@@ -137,6 +138,7 @@ private slots:
         bool overgenomen[2] = {};
         {
             AudioApparaat apparaat;
+            apparaat.Voorbereiden();
             for (int i = 0; i < 2; ++i) {
                 struct sigaction na {};
                 sigaction(signalen[i], nullptr, &na);
@@ -154,6 +156,7 @@ private slots:
         qputenv("SDL_AUDIODRIVER", "bestaat-niet");
         {
             AudioApparaat apparaat;
+            apparaat.Voorbereiden();
             QVERIFY(!apparaat.Open());
             QElapsedTimer t;
             t.start();

@@ -15,15 +15,8 @@ for cmd in Xvfb xdotool; do
   command -v "$cmd" >/dev/null || fout "$cmd ontbreekt (tools/install-deps.sh installeert het)"
 done
 
-# A display number nobody uses.
-for n in $(seq 90 140); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { scherm=$n; break; }
-done
-Xvfb ":$scherm" -screen 0 1280x1024x24 -nolisten tcp >"$werk/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=":$scherm"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fout "Xvfb kwam niet op"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/eigen-scherm.sh"
+eigen_scherm "$werk/xvfb.log" || fout "Xvfb kwam niet op"
 
 unset QT_QPA_PLATFORM
 # Started from another directory than the program folder: the program finds its files itself.
