@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   fonts-liberation2 fontconfig
   xvfb xauth xdotool x11-utils
+  libx11-dev
 )
 
 missing=()
