@@ -1,6 +1,5 @@
 #include "game/Beelden.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>

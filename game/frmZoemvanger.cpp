@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -20,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <cmath>
 #include <cstdio>
 
@@ -140,7 +138,6 @@ void frmZoemvanger::MaakBord()
     Image2->setGeometry(0, 360, 465, 177);
     Image2->setCursor(Qt::ArrowCursor);
     Image2->installEventFilter(this);
-    Image2->setAttribute(Qt::WA_NoMousePropagation);
 
     cmdStarten = new QPushButton(QStringLiteral("Starten"), bord);
     cmdStarten->setGeometry(184, 464, 89, 41);
@@ -278,11 +275,6 @@ int frmZoemvanger::GekozenDier() const
         if (optDier[i]->isChecked())
             return optDier[i]->property("Tag").toString().toInt();
     return 5;
-}
-
-QString frmZoemvanger::ScorePad() const
-{
-    return scorePad;
 }
 
 void frmZoemvanger::LaadBordPlaatje()

@@ -103,7 +103,6 @@ public:
 
     int GekozenSnelheid() const;
     int GekozenDier() const;
-    QString ScorePad() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -120,6 +119,6 @@ private:
     Omgeving omg;
     std::array<QPixmap, 5> dieren; // 1 to 4: vlieg, spin, mier, kever; rendered once
     QCursor hamer;
-    QString scorePad;
+    QString scorePad; // asked once: finding it probes the disk
     bool gecentreerd = false;
 };
